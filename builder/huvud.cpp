@@ -5,8 +5,12 @@
 #include <QLayout>
 
 #include "builder/check.h"
+#include "builder/printout.h"
+#include "builder/system_table.h"
+#include "common/grading_file.h"
 #include "common/message.h"
 #include "common/text_box.h"
+#include "common/today.h"
 #include "ui_huvud.h"
 
 namespace {
@@ -54,6 +58,7 @@ Huvud::Huvud() : ui_(std::make_unique<Ui::Huvud>()) {
   SetFocusOrder();
   SetPriceAndBuildButtonVisible(false);
 
+  connect(ui_->Command1, &QPushButton::clicked, this, &Huvud::BuildSystem);
   connect(ui_->Command2, &QPushButton::clicked, this, &Huvud::ClearTeamNames);
   connect(ui_->Command3, &QPushButton::clicked, this, &Huvud::CheckAndPrice);
   connect(ui_->M_avsluta, &QAction::triggered, this, &Huvud::QuitProgram);
@@ -117,6 +122,26 @@ void Huvud::CheckAndPrice() {
   PriceAndCheckSigns();
 }
 
+void Huvud::BuildSystem() {
+  tables_.safe_match_list = CollectSafeMatches(sign_grid_);
+  ApplyDefaultContactName();
+  if (const auto message = ReadSystemTable(tables_)) return ShowMessage(*message);
+  const CompactLayout compact = FormMatchLabels(TypedTeamNames(), tables_.match_labels);
+  tables_.u_signs = SetUSigns(sign_grid_);
+
+  const WeekKey key = TextOf(ui_->vecka);
+  if (!WriteCouponPrintout(key, TextOf(ui_->T_anvandare), compact, tables_)) {
+    return ShowMessage(U"Kunde inte spara " + Text(CouponPrintout) + U".");
+  }
+  ShowMessage(U"Har sparat " + Text(CouponPrintout) + U" klart.");
+
+  const Text name = GradingFileName(key);
+  if (!WriteGradingFile(name, tables_.coupon_table)) {
+    return ShowMessage(U"Kunde inte spara rättningsfilen " + name);
+  }
+  ShowMessage(U"Har också sparat rättningsfilen " + name);
+}
+
 void Huvud::QuitProgram() { QApplication::quit(); }
 
 void Huvud::SetPriceAndBuildButtonVisible(bool visible) {
@@ -138,4 +163,18 @@ void Huvud::PriceAndCheckSigns() {
   SetText(ui_->kost_sim, PlainNumberText(Price(sign_grid_)));
   if (const auto message = CheckSigns(sign_grid_)) return ShowMessage(*message);
   SetPriceAndBuildButtonVisible(true);
+}
+
+void Huvud::ApplyDefaultContactName() {
+  if (TextOf(ui_->T_anvandare).empty()) {
+    SetText(ui_->T_anvandare, U"som tyvärr inte har registrerat sig. " + TodayText());
+  }
+}
+
+TeamNames Huvud::TypedTeamNames() const {
+  TeamNames names;
+  for (int match = 0; match < kMatchCount; ++match) {
+    names[match] = {TextOf(rows_[match].home), TextOf(rows_[match].away)};
+  }
+  return names;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "builder/coupons.h"
 #include "builder/sign_grid.h"
 
 class QCheckBox;
@@ -35,14 +36,18 @@ class Huvud : public QMainWindow {
   // Handlers.
   void ClearTeamNames();
   void CheckAndPrice();
+  void BuildSystem();
   static void QuitProgram();
 
   // Their stages, as far as those touch the controls.
   void SetPriceAndBuildButtonVisible(bool visible);
   void FillSignGrid();
   void PriceAndCheckSigns();
+  void ApplyDefaultContactName();
+  [[nodiscard]] TeamNames TypedTeamNames() const;
 
   std::unique_ptr<Ui::Huvud> ui_;
   std::array<GridRow, kMatchCount> rows_{};
   SignGrid sign_grid_;
+  BuildTables tables_;
 };
