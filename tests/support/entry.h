@@ -8,6 +8,9 @@
 // An entry is written as one word a match with the letters of its marked boxes, "-" for none.
 inline constexpr const char* kPlainEntry = "1S 1U XS XU 2S 2U 1S 1U 1S XU XS 2U 1U";
 
+// The entry behind the files in tests/expected.
+inline constexpr const char* kExpectedEntry = "1S 1U 1XS XU 2S 2U 1S 1U X2S XU XS 2U 1U";
+
 inline SignGrid GridOf(const std::string& entry) {
   SignGrid grid;
   std::istringstream words(entry);

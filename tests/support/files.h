@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+inline constexpr const char* kShippedTable = SOURCE_DIR "/resources/gr70540.txt";
+
+// The files of one week in both layouts, worked out apart from the program.
+inline const std::filesystem::path kExpected = SOURCE_DIR "/tests/expected";
+
 // Runs a test in an empty working directory of its own.
 class InEmptyFolder : public testing::Test {
  protected:

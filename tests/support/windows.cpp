@@ -67,6 +67,11 @@ QStringList FocusRound(const QWidget& window) {
   return names;
 }
 
+InMainWindow::InMainWindow() {
+  std::filesystem::copy_file(kShippedTable, "gr70540.txt");
+  ShowAndActivate(window_);
+}
+
 void InMainWindow::Mark(const std::string& entry) {
   constexpr std::array kMiddles = {287, 303, 319, 359, 375};
   const SignGrid grid = GridOf(entry);
@@ -85,6 +90,11 @@ QStringList InMainWindow::Check(const QString& key, const std::string& entry) {
   Paste(window_, "vecka", key);
   Mark(entry);
   return Press(window_, "Command3");
+}
+
+QStringList InMainWindow::Build(const QString& key, const std::string& entry) {
+  EXPECT_EQ(Check(key, entry), QStringList{});
+  return Press(window_, "Command1");
 }
 
 QString InMainWindow::PriceOnOffer() {

@@ -37,16 +37,19 @@ QStringList Press(const QWidget& window, const QString& name,
 // The names of the controls that Tab visits in one round, from the one that has the focus.
 QStringList FocusRound(const QWidget& window);
 
-// Runs a test with the main window on screen, in an empty working directory.
+// Runs a test with the main window on screen, in a folder that holds only the system table.
 class InMainWindow : public InEmptyFolder {
  protected:
-  InMainWindow() { ShowAndActivate(window_); }
+  InMainWindow();
 
   // Clicks the check boxes, found by where they stand, until they show the entry.
   void Mark(const std::string& entry);
 
   // Enters a week and presses "Kostnad + Kontroll".
   QStringList Check(const QString& key, const std::string& entry);
+
+  // The same for an entry that passes, and then the build button.
+  QStringList Build(const QString& key, const std::string& entry);
 
   // The price when it, "Kronor" and the build button all show, and "" when none of them does.
   QString PriceOnOffer();
