@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLayout>
+#include <QWindow>
 
 #include "builder/check.h"
+#include "builder/m_info.h"
 #include "builder/printout.h"
 #include "builder/system_table.h"
 #include "common/grading_file.h"
 #include "common/message.h"
 #include "common/text_box.h"
 #include "common/today.h"
+#include "grading/m_ratta.h"
 #include "ui_huvud.h"
 
 namespace {
@@ -62,6 +65,8 @@ Huvud::Huvud() : ui_(std::make_unique<Ui::Huvud>()) {
   connect(ui_->Command2, &QPushButton::clicked, this, &Huvud::ClearTeamNames);
   connect(ui_->Command3, &QPushButton::clicked, this, &Huvud::CheckAndPrice);
   connect(ui_->M_avsluta, &QAction::triggered, this, &Huvud::QuitProgram);
+  connect(ui_->M_rattar, &QAction::triggered, this, &Huvud::ShowGradingWindow);
+  connect(ui_->M_info1, &QAction::triggered, this, &Huvud::ShowInformationWindow);
 }
 
 Huvud::~Huvud() = default;
@@ -144,6 +149,10 @@ void Huvud::BuildSystem() {
 
 void Huvud::QuitProgram() { QApplication::quit(); }
 
+void Huvud::ShowGradingWindow() { GiveWayTo(new M_ratta); }
+
+void Huvud::ShowInformationWindow() { GiveWayTo(new M_info); }
+
 void Huvud::SetPriceAndBuildButtonVisible(bool visible) {
   ui_->kost_sim->setVisible(visible);
   ui_->Label3->setVisible(visible);
@@ -177,4 +186,12 @@ TeamNames Huvud::TypedTeamNames() const {
     names[match] = {TextOf(rows_[match].home), TextOf(rows_[match].away)};
   }
   return names;
+}
+
+void Huvud::GiveWayTo(SideWindow* window) {
+  connect(window, &SideWindow::Left, this, &Huvud::show);
+  // Without a place of its own choosing, the window would come back wherever a new one goes.
+  windowHandle()->setPosition(windowHandle()->position());
+  hide();
+  window->show();
 }

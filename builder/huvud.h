@@ -8,6 +8,7 @@
 #include "builder/sign_grid.h"
 
 class QCheckBox;
+class SideWindow;
 class TextBox;
 
 namespace Ui {
@@ -38,6 +39,8 @@ class Huvud : public QMainWindow {
   void CheckAndPrice();
   void BuildSystem();
   static void QuitProgram();
+  void ShowGradingWindow();
+  void ShowInformationWindow();
 
   // Their stages, as far as those touch the controls.
   void SetPriceAndBuildButtonVisible(bool visible);
@@ -45,6 +48,7 @@ class Huvud : public QMainWindow {
   void PriceAndCheckSigns();
   void ApplyDefaultContactName();
   [[nodiscard]] TeamNames TypedTeamNames() const;
+  void GiveWayTo(SideWindow* window);
 
   std::unique_ptr<Ui::Huvud> ui_;
   std::array<GridRow, kMatchCount> rows_{};
