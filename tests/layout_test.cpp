@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "builder/m_info.h"
+#include "grading/m_ratta.h"
 #include "tests/support/entry.h"
 #include "tests/support/windows.h"
 
@@ -16,6 +18,7 @@ QRect TextArea(const QLabel& label) {
 }
 
 void ExpectWholeTexts(const QWidget& window) {
+  window.ensurePolished();
   const auto labels = window.findChildren<QLabel*>();
   ASSERT_FALSE(labels.empty());
   for (const QLabel* label : labels) {
@@ -34,6 +37,8 @@ void ExpectWholeTexts(const QWidget& window) {
 TEST_F(Layout, NoTextIsCutOrRunsIntoAnother) {
   Check("2026-52", "1X2S 1X2S 1X2S 1X2S 1X2S 1X2S 1U 1U 1U 1U 1U 1U 1U");
   ExpectWholeTexts(window_);
+  ExpectWholeTexts(M_ratta());
+  ExpectWholeTexts(M_info());
 }
 
 TEST_F(Layout, TheGridStandsInItsPlace) {
