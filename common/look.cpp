@@ -6,6 +6,8 @@
 void ApplyLook() {
   // The controls have fixed sizes, too small for the frames and check boxes of some desktop styles.
   QApplication::setStyle("Fusion");
+  // A desktop's shared menu bar is made for submenus, and our entries have none.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
   QFont font(QStringList{"MS Sans Serif", "Liberation Sans"});
   font.setPointSizeF(8.25);
