@@ -9,10 +9,10 @@ program_packages=(
   x11-utils # xdpyinfo, which tells whether a display answers
 )
 
-# install_missing [PACKAGE...]: installs those of the above and of the arguments that are missing.
+# install_missing PACKAGE...: leaves the package manager alone when all of them are there.
 install_missing() {
   local package missing=() as_root=()
-  for package in "${program_packages[@]}" "$@"; do
+  for package in "$@"; do
     if ! dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
       missing+=("$package")
     fi

@@ -13,7 +13,7 @@ using Layout = InMainWindow;
 
 // The room that a label's text takes, in its parent's coordinates.
 QRect TextArea(const QLabel& label) {
-  const int flags = label.alignment().toInt() | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
   return label.fontMetrics().boundingRect(label.geometry(), flags, label.text().trimmed());
 }
 
