@@ -65,8 +65,11 @@ Huvud::Huvud() : ui_(std::make_unique<Ui::Huvud>()) {
   connect(ui_->Command2, &QPushButton::clicked, this, &Huvud::ClearTeamNames);
   connect(ui_->Command3, &QPushButton::clicked, this, &Huvud::CheckAndPrice);
   connect(ui_->M_avsluta, &QAction::triggered, this, &Huvud::QuitProgram);
-  connect(ui_->M_rattar, &QAction::triggered, this, &Huvud::ShowGradingWindow);
-  connect(ui_->M_info1, &QAction::triggered, this, &Huvud::ShowInformationWindow);
+  // Queued, so that the menu bar has handed the focus back before the window hides.
+  connect(ui_->M_rattar, &QAction::triggered, this, &Huvud::ShowGradingWindow,
+          Qt::QueuedConnection);
+  connect(ui_->M_info1, &QAction::triggered, this, &Huvud::ShowInformationWindow,
+          Qt::QueuedConnection);
 }
 
 Huvud::~Huvud() = default;
@@ -149,9 +152,9 @@ void Huvud::BuildSystem() {
 
 void Huvud::QuitProgram() { QApplication::quit(); }
 
-void Huvud::ShowGradingWindow() { GiveWayTo(new M_ratta); }
+void Huvud::ShowGradingWindow() { GiveWayTo<M_ratta>(); }
 
-void Huvud::ShowInformationWindow() { GiveWayTo(new M_info); }
+void Huvud::ShowInformationWindow() { GiveWayTo<M_info>(); }
 
 void Huvud::SetPriceAndBuildButtonVisible(bool visible) {
   ui_->kost_sim->setVisible(visible);
@@ -188,10 +191,15 @@ TeamNames Huvud::TypedTeamNames() const {
   return names;
 }
 
-void Huvud::GiveWayTo(SideWindow* window) {
-  connect(window, &SideWindow::Left, this, &Huvud::show);
-  // Without a place of its own choosing, the window would come back wherever a new one goes.
+template <typename Window>
+void Huvud::GiveWayTo() {
+  if (isHidden()) return;  // the second click of a double click
+
+  // A position that has been set, even to itself, is kept when the window shows again.
   windowHandle()->setPosition(windowHandle()->position());
   hide();
+
+  auto* window = new Window;
+  connect(window, &SideWindow::Left, this, &Huvud::show);
   window->show();
 }

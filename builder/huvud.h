@@ -8,7 +8,6 @@
 #include "builder/sign_grid.h"
 
 class QCheckBox;
-class SideWindow;
 class TextBox;
 
 namespace Ui {
@@ -48,7 +47,8 @@ class Huvud : public QMainWindow {
   void PriceAndCheckSigns();
   void ApplyDefaultContactName();
   [[nodiscard]] TeamNames TypedTeamNames() const;
-  void GiveWayTo(SideWindow* window);
+  template <typename Window>
+  void GiveWayTo();
 
   std::unique_ptr<Ui::Huvud> ui_;
   std::array<GridRow, kMatchCount> rows_{};

@@ -5,6 +5,8 @@
 
 void ShowMessage(const Text& text) {
   QMessageBox box(QApplication::activeWindow());
+  // With no active window the box has no parent, and Qt could take it for the last window.
+  box.setAttribute(Qt::WA_QuitOnClose, false);
   box.setWindowTitle("Tuvokarn");
   // Messages quote what the user typed, and that may look like markup.
   box.setTextFormat(Qt::PlainText);

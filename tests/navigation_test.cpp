@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "tests/support/entry.h"
@@ -18,15 +19,23 @@ QWidgetList VisibleWindows() {
 
 class Navigation : public InMainWindow {
  protected:
-  // Clicks a menu entry and gives the one window that then shows.
-  QWidget& Choose(const QString& entry) {
+  void ClickMenu(const QString& entry) {
     QMenuBar* menu = window_.menuBar();
     const QRect place = menu->actionGeometry(Find<QAction>(window_, entry));
     QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+  }
+
+  static QWidget& OnlyWindow() {
+    QApplication::processEvents();
     const QWidgetList windows = VisibleWindows();
     if (windows.size() != 1) throw std::runtime_error("not exactly one window");
     EXPECT_TRUE(QTest::qWaitForWindowActive(windows.front()));
     return *windows.front();
+  }
+
+  QWidget& Choose(const QString& entry) {
+    ClickMenu(entry);
+    return OnlyWindow();
   }
 };
 
@@ -70,6 +79,34 @@ TEST_F(Navigation, AWeekJustBuiltCanBeGradedAndTheNextVisitStartsAfresh) {
   const QWidget& second = Choose("M_rattar");
   for (const char* name : {"Text1", "rattrad", "ant_12"}) EXPECT_EQ(Shown(second, name), "");
   Press(second, "Command1");
+}
+
+TEST_F(Navigation, ADoubleClickOpensOneWindow) {
+  ClickMenu("M_rattar");
+  ClickMenu("M_rattar");
+  Press(OnlyWindow(), "Command1");
+  EXPECT_EQ(&OnlyWindow(), &window_);
+}
+
+TEST_F(Navigation, TheFocusComesBackAfterAChoiceByArrowKeys) {
+  Find(window_, "Text3")->setFocus();
+  for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Return}) {
+    QTest::keyClick(window_.windowHandle(), key);
+  }
+  Press(OnlyWindow(), "Command1");
+  EXPECT_EQ(OnlyWindow().focusWidget(), Find(window_, "Text3"));
+}
+
+TEST_F(Navigation, AnsweringAMessageDoesNotEndTheProgram) {
+  const QWidget& grading = Choose("M_rattar");
+  constexpr int kStillRunning = 7;
+  QTimer::singleShot(0, &grading, [&] {
+    QApplication::setActiveWindow(nullptr);  // as on a display with no window manager
+    EXPECT_EQ(Press(grading, "Command2").size(), 1);
+    QTimer::singleShot(0, &grading, [] { QApplication::exit(kStillRunning); });
+  });
+  EXPECT_EQ(QApplication::exec(), kStillRunning);
+  Press(grading, "Command1");
 }
 
 TEST_F(Navigation, TheInformationWindowFindsItsPicture) {
