@@ -10,6 +10,31 @@ constexpr int kLastWeek = 54;
 // What the 16 coupons play when every safe match has one sign.
 constexpr int kSystemRowCount = 540;
 
+struct WrongCountMessages {
+  const char32_t* safe;
+  const char32_t* u;
+  const char32_t* safe_and_u;
+};
+
+// For none, one and several matches marked both S and U. The uneven wording and the double blank
+// are meant to stay.
+constexpr WrongCountMessages kWrongCountMessages[] = {
+    {U"Du har valt fel antal säkra matcher.", U"Du har valt fel antal U-tecken.",
+     U"Du har  valt fel antal säkra matcher och fel antal U-tecken."},
+
+    {U"Du har valt en match med säkert och U-tecken. Du har även valt fel antal säkra matcher.",
+     U"Du har valt en match med både säker och U-tecken. Du har även valt fel antal U-tecken.",
+     U"Du har valt en match med både säker och U-tecken. "
+     U"Du har även valt fel antal säkra matcher och fel antal U-tecken."},
+
+    {U"Du har valt flera matcher med både säker och U-tecken. "
+     U"Du har även valt fel antal säkra matcher.",
+     U"Du har valt flera matcher med både säker och U-tecken. "
+     U"Du har även valt fel antal U-tecken.",
+     U"Du har valt flera matcher med både säker och U-tecken. "
+     U"Du har även valt fel antal säkra matcher och fel antal U-tecken."},
+};
+
 int CountMatches(const SignGrid& grid, bool (*test)(const MatchMarks&)) {
   return static_cast<int>(std::ranges::count_if(grid, test));
 }
@@ -37,19 +62,12 @@ std::optional<Text> CheckMarkCounts(const SignGrid& grid) {
   const int safe_count = CountMatches(grid, IsSafe);
   const int u_count = CountMatches(grid, IsMarkedU);
   const int both_count = CountMatches(grid, HasBothMarks);
-  const bool safe_right = safe_count == kSafeMatchCount;
-  const bool u_right = u_count == kUMatchCount;
-  if (safe_right && u_right) return std::nullopt;
+  if (safe_count == kSafeMatchCount && u_count == kUMatchCount) return std::nullopt;
 
-  const Text wrong = u_right      ? U"fel antal säkra matcher."
-                     : safe_right ? U"fel antal U-tecken."
-                                  : U"fel antal säkra matcher och fel antal U-tecken.";
-  if (both_count == 0) return (safe_right || u_right ? U"Du har valt " : U"Du har  valt ") + wrong;
-
-  const Text both = both_count > 1 ? U"flera matcher med både säker och U-tecken."
-                    : u_right      ? U"en match med säkert och U-tecken."
-                                   : U"en match med både säker och U-tecken.";
-  return U"Du har valt " + both + U" Du har även valt " + wrong;
+  const WrongCountMessages& messages = kWrongCountMessages[std::min(both_count, 2)];
+  if (u_count == kUMatchCount) return messages.safe;
+  if (safe_count == kSafeMatchCount) return messages.u;
+  return messages.safe_and_u;
 }
 
 std::optional<Text> CheckSigns(const SignGrid& grid) {

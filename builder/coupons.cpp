@@ -36,12 +36,10 @@ std::optional<int> FindSafeRow(const SafeRows& safe_rows, int match) {
   return std::nullopt;
 }
 
-USigns SetUSigns(const SignGrid& grid) {
-  USigns signs;
+void SetUSigns(const SignGrid& grid, USigns& signs) {
   for (int match = 0; match < kMatchCount; ++match) {
-    if (NeedsUSign(grid[match])) signs[match] = LastCharacters(SignsOf(grid[match]), 1);
+    signs[match] = NeedsUSign(grid[match]) ? SignsOf(grid[match]) : U"";
   }
-  return signs;
 }
 
 SignCell ExpandCouponCell(BuildTables& tables, int coupon, int match) {

@@ -11,7 +11,7 @@
 // The safe matches in match order, each as its number, a colon and its signs: " 5:X", " 13:12".
 using SafeMatchList = std::array<Text, kSafeMatchCount>;
 
-// The index of the match that each entry of SafeMatchList names.
+// The row of SignGrid, that is the match index, that each entry of SafeMatchList names.
 using SafeRows = std::array<int, kSafeMatchCount>;
 
 // Indexed [coupon][match]: the signs of a safe match, or the system table's code for any other.
@@ -39,7 +39,8 @@ SignCell SafeSignOf(const Text& entry);
 // The place of a match in SafeRows, and so in SafeMatchList; nothing when it is not safe.
 std::optional<int> FindSafeRow(const SafeRows& safe_rows, int match);
 
-USigns SetUSigns(const SignGrid& grid);
+// The check has left exactly one sign on each match that needs a U-sign.
+void SetUSigns(const SignGrid& grid, USigns& signs);
 
 // The signs that a coupon plays on a match. They are also stored in the coupon table.
 SignCell ExpandCouponCell(BuildTables& tables, int coupon, int match);

@@ -135,7 +135,7 @@ void Huvud::BuildSystem() {
   ApplyDefaultContactName();
   if (const auto message = ReadSystemTable(tables_)) return ShowMessage(*message);
   const CompactLayout compact = FormMatchLabels(TypedTeamNames(), tables_.match_labels);
-  tables_.u_signs = SetUSigns(sign_grid_);
+  SetUSigns(sign_grid_, tables_.u_signs);
 
   const WeekKey key = TextOf(ui_->vecka);
   if (!WriteCouponPrintout(key, TextOf(ui_->T_anvandare), compact, tables_)) {

@@ -15,7 +15,7 @@ TEST_F(Coupons, TheTablesCodesGoToTheOpenMatchesAndAreReadAgainstTheirUSigns) {
   BuildTables tables;
   tables.safe_match_list = CollectSafeMatches(grid);
   ASSERT_EQ(ReadSystemTable(tables), std::nullopt);
-  tables.u_signs = SetUSigns(grid);
+  SetUSigns(grid, tables.u_signs);
   for (const int coupon : {3, 4}) {
     for (int match = 0; match < kMatchCount; ++match) ExpandCouponCell(tables, coupon, match);
   }
