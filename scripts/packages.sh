@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Sourced by run and test: the Debian packages that both need, and how to get them.
 
 program_packages=(

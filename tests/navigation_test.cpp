@@ -100,11 +100,16 @@ TEST_F(Navigation, TheFocusComesBackAfterAChoiceByArrowKeys) {
 TEST_F(Navigation, AnsweringAMessageDoesNotEndTheProgram) {
   const QWidget& grading = Choose("M_rattar");
   constexpr int kStillRunning = 7;
-  QTimer::singleShot(0, &grading, [&] {
+  QTimer user;
+  QTimer afterwards;
+  user.callOnTimeout([&] {
+    user.stop();
     QApplication::setActiveWindow(nullptr);  // as on a display with no window manager
     EXPECT_EQ(Press(grading, "Command2").size(), 1);
-    QTimer::singleShot(0, &grading, [] { QApplication::exit(kStillRunning); });
+    afterwards.start();
   });
+  afterwards.callOnTimeout([] { QApplication::exit(kStillRunning); });
+  user.start();
   EXPECT_EQ(QApplication::exec(), kStillRunning);
   Press(grading, "Command1");
 }
